@@ -135,6 +135,20 @@ check "and its own in another slot" test "$(slots find "$work/B/Kelvo.dat" "Wate
 check "--status says both were kept" bash -c "XDG_CONFIG_HOME='$work/config-B' '$sync' --data '$work/B' --status | grep -q 'changed here and on the server'"
 ks A
 check "and A gets both" test "$(slots find "$work/A/Kelvo.dat" "Water plants" | cut -d'|' -f3)" = 09:00:00
+# Row: both changed, and this side's version cannot be sent (a date Kelvon cannot read): it stays,
+# the server's waits, and the sync ends with 1; once it can be sent, both are kept.
+a="$(slots free "$work/A/Kelvo.dat")"
+slots set "$work/A/Kelvo.dat" "$a" "$(day '+9 days')" "Feed the cat" 07:00:00 0 0 0 0
+ks A && ks B
+k="$(slots index "$work/B/Kelvo.dat" "Feed the cat")"
+slots set "$work/A/Kelvo.dat" "$a" "$(day '+9 days')" "Feed the cats" 07:00:00 0 0 0 0
+slots set "$work/B/Kelvo.dat" "$k" 99/99/99 "Feed the cat" 07:00:00 0 0 0 0
+ks A; ks B 2>/dev/null; code=$?
+check "both changed, this side's not sendable: it stays in its slot" test "$(slots get "$work/B/Kelvo.dat" "$k")" = "99/99/99|Feed the cat|07:00:00|0|0|0|0"
+check "and the sync ends with 1" test "$code" -eq 1
+slots set "$work/B/Kelvo.dat" "$k" "$(day '+9 days')" "Feed the cat" 08:00:00 0 0 0 0
+ks B
+check "once it can be sent, both are kept" test "$(slots count "$work/B/Kelvo.dat" "Feed the cats")$(slots find "$work/B/Kelvo.dat" "Feed the cat" | cut -d'|' -f3)" = 108:00:00
 
 # Row: a task written by another client (a plain PUT, as a phone does) fills a slot; a change
 # in Kelvon keeps what Kelvon does not know of it.
@@ -171,6 +185,12 @@ ks A && ks B
 check "the next sync sends every one, each once" \
     test "$(for k in $free_now; do summaries "Batch $k"; done | sort -u)" = 1
 check "and B has them" test "$(for k in $free_now; do slots count "$work/B/Kelvo.dat" "Batch $k"; done | sort -u)" = 1
+# Row: Kelvo.dat deleted, as its header tells users to: the server loses nothing and fills it again.
+before="$(collection | wc -l)"
+rm "$work/A/Kelvo.dat"
+ks A
+check "Kelvo.dat deleted: the server keeps every item" test "$(collection | wc -l)" -eq "$before"
+check "and the file is filled from it" test "$(for k in $free_now; do slots count "$work/A/Kelvo.dat" "Batch $k"; done | sort -u)" = 1
 
 # Row: a wrong password ends with 1 and one line, the password nowhere in it, Kelvo.dat untouched.
 mkdir -p "$work/config-W/kelvon"
@@ -265,6 +285,15 @@ for _ in $(seq 1 50); do [ "$(watched)" -eq 1 ] && break; sleep 0.1; done
 check "--watch sends a save at once" test "$(watched)" -eq 1
 for _ in $(seq 1 60); do [ -n "$(slots find "$work/W2/Kelvo.dat" Watched)" ] && break; sleep 0.1; done
 check "--watch in B takes it in within its interval" test -n "$(slots find "$work/W2/Kelvo.dat" Watched)"
+# Row: saved again while each sync waits for the server (stopped a moment): one sync at a time,
+# so each reminder is sent once.
+for k in 6 7 8; do
+    slots set "$work/W1/Kelvo.dat" $k 11/11/27 "Waited $k" 11:11:00 0 0 0 0
+    sleep 0.5; kill -STOP "$server_pid"; sleep 0.5
+done
+kill -CONT "$server_pid"; sleep 4
+ks W1
+check "--watch saved during a sync: each sent once" test "$(for k in 6 7 8; do cat "$work"/store/collection-root/alice/watch/*.ics | grep -c "SUMMARY:Waited $k"; done | sort -u)" = 1
 kill "$other_pid" "$watch_2"; wait "$other_pid" "$watch_2" 2>/dev/null; other_pid=""
 
 # Row: answers refused: malformed XML, more than 16 MiB, http:// to another machine.
@@ -298,6 +327,27 @@ check "malformed XML is refused and said, Kelvo.dat untouched" refused "http://1
 head -c $((17 * 1024 * 1024)) /dev/zero | tr '\0' ' ' >"$work/answer"
 check "an answer over 16 MiB is refused and said" refused "http://127.0.0.1:$bad_port/cal/" "more than 16 MiB"
 check "http:// to another machine is refused without insecure = true" refused "http://192.0.2.1/cal/" "not encrypted"
+kill "$bad_pid"; wait "$bad_pid" 2>/dev/null
+# Row: a server without sync reports (403, supported-report) is listed instead; a PUT it refuses
+# ends with 1, naming the reminder; --status shows no password of the address.
+python3 - "$bad_port" <<'PY' &
+import sys, http.server
+class H(http.server.BaseHTTPRequestHandler):
+    def answer(self, code, body=b''):
+        self.rfile.read(int(self.headers.get('Content-Length', 0)))
+        self.send_response(code); self.send_header('Content-Length', str(len(body))); self.end_headers()
+        self.wfile.write(body)
+    def do_REPORT(self): self.answer(403, b'<d:error xmlns:d="DAV:"><d:supported-report/></d:error>')
+    def do_PROPFIND(self): self.answer(207, b'<d:multistatus xmlns:d="DAV:"/>')
+    def do_PUT(self): self.answer(415)
+    def log_message(self, *a): pass
+http.server.HTTPServer(('127.0.0.1', int(sys.argv[1])), H).serve_forever()
+PY
+bad_pid=$!
+for _ in $(seq 1 100); do curl -s -o /dev/null -X PROPFIND "http://127.0.0.1:$bad_port/" && break; sleep 0.1; done
+check "no sync reports: listed; a refused PUT ends with 1, said" refused "http://alice:secret@127.0.0.1:$bad_port/cal/" '"Kept") could not be sent'
+XDG_CONFIG_HOME="$work/config-D" "$sync" --data "$work/D" --status >"$work/status-D"
+check "--status shows the address without its password" bash -c "! grep -q secret '$work/status-D' && grep -q 'in step with http://127.0.0.1:$bad_port/cal/' '$work/status-D'"
 kill "$bad_pid"; wait "$bad_pid" 2>/dev/null
 if command -v openssl >/dev/null; then
     openssl req -x509 -newkey rsa:2048 -nodes -keyout "$work/key.pem" -out "$work/cert.pem" -days 1 \
